@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <random>
 #include <streambuf>
 #include <string>
@@ -13,28 +15,36 @@
 #include <utility>
 #include <vector>
 
-extern const std::int32_t earlyPop;  // popped before main, in early_refusal.cpp
-
 namespace {
 
 constexpr const char* fullLine = "Stack is full...! Cannot insert any more Data...\n";
 constexpr const char* popEmptyLine = "The Stack is Empty..!\n";
 constexpr const char* peekEmptyLine = "The Stack is Empty..! \n";
 
+// What a CapturedOutput fails at, as a full disk would: taking any text, or flushing some.
+enum class Fault { None, Write, Flush };
+
 // Stands in for standard output while a test runs. It keeps no buffer of its own, so it sees
 // every piece of text the stream hands it. Text only counts as written once it has been
 // flushed: anything still waiting for a flush is marked, and so is each piece handed over
 // while earlier text was still waiting, or that goes on with a line begun in another piece.
 // A message that is not one whole line, written at once on its own and flushed, fails the
-// comparison.
+// comparison. Going away, it gives std::cout back its buffer, a good state and no exceptions.
 class CapturedOutput : std::streambuf {
 public:
-    CapturedOutput() : saved(std::cout.rdbuf(this)) {}
+    explicit CapturedOutput(Fault failing = Fault::None)
+        : fault(failing), saved(std::cout.rdbuf(this))
+    {
+    }
     CapturedOutput(const CapturedOutput&) = delete;
     CapturedOutput& operator=(const CapturedOutput&) = delete;
     CapturedOutput(CapturedOutput&&) = delete;
     CapturedOutput& operator=(CapturedOutput&&) = delete;
-    ~CapturedOutput() override { std::cout.rdbuf(saved); }
+    ~CapturedOutput() override
+    {
+        std::cout.exceptions(std::ios::goodbit);
+        std::cout.rdbuf(saved);
+    }
 
     // What reached standard output since the last call.
     std::string take()
@@ -47,6 +57,9 @@ public:
 private:
     std::streamsize xsputn(const char* text, std::streamsize size) override
     {
+        if (fault == Fault::Write) {
+            return 0;
+        }
         const std::string_view piece(text, static_cast<std::size_t>(size));
         if (!piece.empty()) {
             unflushed += lineOpen || !unflushed.empty() ? "[next piece]" : "";
@@ -58,15 +71,19 @@ private:
     int_type overflow(int_type c) override
     {
         const char text = traits_type::to_char_type(c);
-        xsputn(&text, traits_type::eq_int_type(c, traits_type::eof()) ? 0 : 1);
-        return traits_type::not_eof(c);
+        const std::streamsize size = traits_type::eq_int_type(c, traits_type::eof()) ? 0 : 1;
+        return xsputn(&text, size) == size ? traits_type::not_eof(c) : traits_type::eof();
     }
     int sync() override
     {
+        if (fault == Fault::Flush && !unflushed.empty()) {
+            return -1;
+        }
         flushed += std::exchange(unflushed, {});
         return 0;
     }
 
+    Fault fault;
     std::streambuf* saved;
     std::string flushed;
     std::string unflushed;
@@ -198,9 +215,45 @@ TEST(StackMessages, ReadTheSameWhateverTheCallerSetOnTheStream)
     std::cout.copyfmt(saved);
 }
 
-TEST(StackMessages, ARefusalBeforeMainStartsIsWrittenAndTheProgramGoesOn)
+// A message that cannot be written or flushed sets badbit, as any output to std::cout would;
+// with exceptions turned on for badbit, the call throws instead.
+TEST(StackMessages, ThatCannotBeWrittenSetBadbitOrThrowAsTheCallerChose)
 {
-    EXPECT_EQ(earlyPop, EMPTY_RESULT);
+    Stack stack(0);
+    const std::map<std::string, std::function<void()>> refusals{
+        {"push", [&stack] { stack.push(1); }},
+        {"pop", [&stack] { stack.pop(); }},
+        {"peek", [&stack] { static_cast<void>(stack.peek()); }}};
+    for (const Fault fault : {Fault::Write, Fault::Flush}) {
+        for (const auto& [call, refuse] : refusals) {
+            SCOPED_TRACE(call + (fault == Fault::Write ? ", cannot write" : ", cannot flush"));
+            {
+                const CapturedOutput out(fault);
+                EXPECT_NO_THROW(refuse());
+                EXPECT_TRUE(std::cout.bad());
+            }
+            const CapturedOutput out(fault);
+            std::cout.exceptions(std::ios::badbit);
+            EXPECT_THROW(refuse(), std::ios_base::failure);
+        }
+    }
+}
+
+// More values than a 16-bit position or size could count, each back in its place.
+TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
+{
+    constexpr std::int32_t size = 70'000;
+    CapturedOutput out;
+    Stack stack(size);
+    for (std::int32_t value = 0; value < size; ++value) {
+        stack.push(value);
+    }
+    EXPECT_TRUE(stack.isFull());
+    for (std::int32_t value = size - 1; value >= 0; --value) {
+        ASSERT_EQ(stack.pop(), value);
+    }
+    EXPECT_TRUE(stack.isEmpty());
+    EXPECT_EQ(out.take(), "");
 }
 
 // Random runs against a plain model: a vector that may hold at most `capacity` values.

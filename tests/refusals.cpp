@@ -1,0 +1,37 @@
+// Stacks in several threads refusing at once, through the real standard output, for
+// check_refusals.cmake to count. static_refusals.cpp adds a refusal before main and one after.
+#include "Stack.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+extern const std::int32_t earlyPop;  // popped before main, in static_refusals.cpp
+
+int main()
+{
+    // Each of 4 threads pushes, pops and peeks 10,000 times each, in an order of its own, so that
+    // different messages meet: 40,000 of each.
+    std::array<std::thread, 4> threads;
+    std::atomic<int> starting{4};  // the threads not yet ready: none starts before the others
+    int first = 0;
+    for (std::thread& thread : threads) {
+        thread = std::thread([first, &starting] {
+            Stack stack(0);
+            for (--starting; starting > 0;) {
+                std::this_thread::yield();
+            }
+            for (int call = first; call < first + 30000; ++call) {
+                call % 3 == 0 ? stack.push(call)
+                              : static_cast<void>(call % 3 == 1 ? stack.pop() : stack.peek());
+            }
+        });
+        ++first;
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return earlyPop == EMPTY_RESULT ? EXIT_SUCCESS : EXIT_FAILURE;
+}
