@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -22,7 +24,9 @@ namespace {
 
 constexpr const char* prompt = "Enter a number to Exit : ";
 
-// The program as seen through the terminal's master side.
+// The program as seen through the terminal's master side. The test keeps the other side open
+// too, until the program has been reaped: on macOS, what the program wrote but the test has not
+// read yet is thrown away when the last descriptor of that side closes.
 class Terminal {
 public:
     Terminal() : child(forkpty(&master, nullptr, nullptr, nullptr))
@@ -30,6 +34,10 @@ public:
         if (child == 0) {
             execl(demoPath, demoPath, static_cast<char*>(nullptr));
             _exit(127);
+        }
+        if (child > 0) {
+            // The program waits at its prompt, so it still holds this side open here.
+            slave = open(ptsname(master), O_RDWR | O_NOCTTY);
         }
     }
     Terminal(const Terminal&) = delete;
@@ -42,13 +50,13 @@ public:
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
         }
-        close(master);  // -1 if forkpty failed, which close turns away harmlessly
+        close(slave);  // -1 if it could not be opened, which close turns away harmlessly
+        close(master);
     }
 
-    [[nodiscard]] bool started() const { return child > 0; }
+    [[nodiscard]] bool started() const { return child > 0 && slave >= 0; }
 
-    // What appears on screen within `waitMs` of silence, or until the program closes the
-    // terminal, or until `until` has appeared.
+    // What appears on screen within `waitMs` of silence, or until `until` has appeared.
     std::string read(int waitMs, const std::string& until = {})
     {
         std::string screen;
@@ -58,7 +66,7 @@ public:
             std::array<char, 256> chunk{};
             const ssize_t count = ::read(master, chunk.data(), chunk.size());
             if (count <= 0) {
-                break;  // the program has ended and closed its side
+                break;
             }
             screen.append(chunk.data(), static_cast<std::size_t>(count));
         }
@@ -89,6 +97,7 @@ public:
 
 private:
     int master = -1;
+    int slave = -1;
     pid_t child;
 };
 
@@ -114,8 +123,10 @@ TEST(DemoTerminal, PromptsWaitsAndEndsOnALineOfItsOwn)
         terminal.type("\r");
         EXPECT_EQ(terminal.read(300), "\r\n") << "took an empty line for the answer";
         terminal.type(answer + "\r");
-        EXPECT_EQ(terminal.read(5000), answer + "\r\nDeleted\r\n");
         EXPECT_EQ(terminal.exitStatus(5000), 0);
+        // Reaped: all it wrote is waiting to be read, up to the last line and nothing after it.
+        const std::string end = terminal.read(5000, "Deleted\r\n");
+        EXPECT_EQ(end + terminal.read(100), answer + "\r\nDeleted\r\n");
     }
 }
 
