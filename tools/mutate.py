@@ -18,6 +18,8 @@ import tempfile
 
 # Why a fault cannot be observed, for the faults whose survival is expected.
 NEVER_BELOW = "top never goes below -1, so the comparison gives the same answer"
+# The statement that hands a message to std::cout.
+WRITE = "std::cout.write(line, static_cast<std::streamsize>(std::strlen(line))).flush();"
 
 # (file, text to find, replacement, which occurrence of the text[, why it cannot be observed])
 FAULTS = [
@@ -41,6 +43,11 @@ FAULTS = [
     ("stack/Stack.h", "top == -1;", "top <= -1;", 0, NEVER_BELOW),
     ("stack/Stack.h", "top == -1;", "top < 0;", 0, NEVER_BELOW),
     ("stack/Stack.h", "std::int32_t top = -1;", "std::int32_t top = 0;", 0),
+    # Narrower types: a stack of more than 32,767 or 65,535 values breaks.
+    ("stack/Stack.h", "std::int32_t top = -1;", "std::int16_t top = -1;", 0),
+    ("stack/Stack.h", "std::int32_t capacity;", "std::int16_t capacity;", 0),
+    ("stack/Stack.h", "static_cast<std::size_t>(capacity)", "static_cast<std::uint16_t>(capacity)", 0),
+    ("stack/Stack.h", "static_cast<std::uint32_t>(position)", "static_cast<std::uint16_t>(position)", 0),
     ("stack/Stack.h", "EMPTY_RESULT = -999;", "EMPTY_RESULT = -998;", 0),
     ("stack/Stack.h", '"Stack is full...! Cannot', '"Stack is full..! Cannot', 0),
     ("stack/Stack.h", 'more Data...\\n"', 'more Data..\\n"', 0),
@@ -58,10 +65,19 @@ FAULTS = [
     ("stack/Stack.cpp", "    std::cout.flush();\n", "", 0),
     ("stack/Stack.cpp", "std::strlen(line))).flush();", "std::strlen(line)));", 0),
     ("stack/Stack.cpp", "std::cout.write(", "std::cerr.write(", 0),
-    ("stack/Stack.cpp", "std::cout.write(line, static_cast<std::streamsize>(std::strlen(line))).flush();",
-     "std::cout << line << std::flush;", 0),
+    ("stack/Stack.cpp", WRITE, "std::cout << line << std::flush;", 0),
     ("stack/Stack.cpp", "std::strlen(line))).flush();", "std::strlen(line) - 1)) << std::endl;", 0),
     ("stack/Stack.cpp", "[[maybe_unused]] const std::ios_base::Init streamsReady;", "", 0),
+    # State shared between calls: threads at once, and a refusal after its destruction at exit.
+    ("stack/Stack.cpp", WRITE, "static std::string text; text = line; "
+     "std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush();", 0),
+    ("stack/Stack.cpp", WRITE, "static char text[64]; std::strcpy(text, line); "
+     "std::cout.write(text, static_cast<std::streamsize>(std::strlen(text))).flush();", 0),
+    # The stream bypassed: a message that cannot be written or flushed must still set badbit.
+    ("stack/Stack.cpp", WRITE, "std::cout.rdbuf()->sputn(line, "
+     "static_cast<std::streamsize>(std::strlen(line))); std::cout.rdbuf()->pubsync();", 0),
+    ("stack/Stack.cpp", WRITE, "std::cout.write(line, "
+     "static_cast<std::streamsize>(std::strlen(line))); std::cout.rdbuf()->pubsync();", 0),
     ("app/main.cpp", "Stack stack(3);", "Stack stack(4);", 0),
     ("app/main.cpp", "Stack stack(3);", "Stack stack(2);", 0),
     ("app/main.cpp", '"created"', '"Created"', 0),
