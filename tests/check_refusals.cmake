@@ -1,5 +1,5 @@
 # Runs the refusals program and checks its standard output: the pop refused before main first,
-# then each refusal of its threads, every one a whole line and none lost, then the push refused
+# then each refusal of its threads, every one a whole line and none lost, then the peek refused
 # after main; and exit status 0.
 # Usage: cmake -D PROGRAM=<refusals> [-D EMULATOR=<runner>] -P check_refusals.cmake
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_VARIABLE output RESULT_VARIABLE status)
@@ -17,8 +17,8 @@ foreach(word IN ITEMS push pop peek)
     string(APPEND counts "${word} ${count}, ")
 endforeach()
 
-if(NOT status EQUAL 0 OR NOT rest STREQUAL "" OR NOT words MATCHES "^pop .* push $"
-   OR NOT counts STREQUAL "push 40001, pop 40001, peek 40000, ")
-    message(FATAL_ERROR "exit status ${status}; messages ${counts}expected push 40001, pop 40001, "
-            "peek 40000, the first a pop and the last a push; not a message: '${rest}'")
+if(NOT status EQUAL 0 OR NOT rest STREQUAL "" OR NOT words MATCHES "^pop .* peek $"
+   OR NOT counts STREQUAL "push 40000, pop 40001, peek 40001, ")
+    message(FATAL_ERROR "exit status ${status}; messages ${counts}expected push 40000, pop 40001, "
+            "peek 40001, the first a pop and the last a peek; not a message: '${rest}'")
 endif()

@@ -19,13 +19,15 @@ int main()
     int first = 0;
     for (std::thread& thread : threads) {
         thread = std::thread([first, &starting] {
-            Stack stack(0);
+            Stack empty(1);
+            Stack full(1);
+            full.push(0);
             for (--starting; starting > 0;) {
                 std::this_thread::yield();
             }
             for (int call = first; call < first + 30000; ++call) {
-                call % 3 == 0 ? stack.push(call)
-                              : static_cast<void>(call % 3 == 1 ? stack.pop() : stack.peek());
+                call % 3 == 0 ? full.push(call)
+                              : static_cast<void>(call % 3 == 1 ? empty.pop() : empty.peek());
             }
         });
         ++first;

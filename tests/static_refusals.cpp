@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-// An object whose destructor refuses a push, once main has returned. It is made before anything
+// An object whose destructor refuses a peek, once main has returned. It is made before anything
 // in the program writes, so it is destroyed after whatever the writing set up for itself.
-static const std::shared_ptr<void> refusesAtExit(nullptr, [](void*) { Stack(0).push(0); });
+static const std::shared_ptr<void> refusesAtExit(nullptr,
+                                                 [](void*) { static_cast<void>(Stack(1).peek()); });
 
-extern const std::int32_t earlyPop = Stack(0).pop();
+extern const std::int32_t earlyPop = Stack(1).pop();
