@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Checks README.md and BUILDING.md against what the project does, in a copy of the work tree as
-# it stands (uncommitted edits included; your own files and build folders are left alone).
-# Their fenced blocks, in page order, README first:
+# Checks the pages a reader follows against what the project does, in a copy of the work tree as
+# it stands (uncommitted edits included), made a git repository of its own. .ci/pages.mjs reads
+# every block with a CommonMark parser; it checks the blocks for other systems, those marked
+# "not run: <why>", and the inline paths and commands, and hands over the rest in page order:
 # - ```sh: each line is run. A line that starts a program (./NAME, build/...) must exit 0, and
-#   stack_demo must pass tests/check_transcript.cmake; the program is deleted after, so
-#   each run needs a build before it. A ctest that ran no test fails. A block whose first line
-#   is "# Not checked here: <why>" is skipped, and said so. A line that starts with sudo is run
-#   without it as root, and skipped otherwise, saying so. The placeholders <a folder of your
+#   stack_demo must pass tests/check_transcript.cmake; the program is deleted after, so each run
+#   needs a build before it. A ctest that runs no test fails. "sudo apt-get install" is not run:
+#   each package it names must be known to apt-cache, which reads the package lists .ci/run's
+#   install step refreshes. "sudo apt-get update" is not run. The placeholders <a folder of your
 #   choice> and <the folder of GoogleTest's sources> become an install folder in the copy and
-#   /usr/src/googletest. Some command of the README must run tests, and pass; BUILDING.md must
-#   say how many ("N is ... on Linux").
+#   /usr/src/googletest.
 # - ```text: what the program run last printed (stack_demo's as a terminal shows it), or, from
-#   "a new stack:" on, the array as .ci/walkthrough.awk draws it from that run.
+#   "a new stack:" on, the array as .ci/traced/Stack.h draws it while stack_demo runs.
 # - ```cpp: saved as your_program.cpp; each ```cmake is a project of the reader's own, built
 #   around it, whose program must print what ./your_program printed.
-# - ```bat: each line must be, whole, one that .github/workflows runs.
-# Any other block fails. The first run of stack_demo is the one the README's walkthrough table
-# must give in every column, as .ci/walkthrough.awk works it out from the code and the run.
-# Every link in every .md file git tracks must find its file and heading.
+# The first run of stack_demo must give the README's walkthrough table in every column. The counts
+# of tests the pages give for Linux are worked out: all of them, and how many fail once main
+# makes a stack of 2.
 # .ci/run calls it; it runs on its own as well: bash .ci/check-docs.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+pages=(README.md BUILDING.md)
 work=$PWD/build/check-docs tree=$PWD/build/check-docs/tree
 installed=$tree/build/installed
 fail() { echo "check-docs: $*" >&2; exit 1; }
@@ -30,40 +30,11 @@ mkdir -p "$tree" "$work/blocks"
 git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' path; do
     [[ ! -e $path ]] || printf '%s\0' "$path"
 done | tar --null -T - -cf - | tar -xf - -C "$tree"
+node .ci/pages.mjs "$work/blocks" "${pages[@]}" || fail "the blocks and inline code above"
 cd "$tree"
+git init -q && git add -A && git -c user.name=check -c user.email=check@localhost commit -qm copy
 
-echo "--- links"
-git -C "$OLDPWD" ls-files '*.md' | while IFS= read -r page; do
-    { grep -o '](\([^)]*\))' "$page" || true; } | sed -n '/^](https\?:/!s/^](\(.*\))$/\1/p' |
-        while IFS= read -r link; do
-            file=${link%%#*} anchor=${link#"${link%%#*}"} target=$page
-            [[ -z $file ]] || target=$(dirname "$page")/$file
-            [[ -e $target ]] || fail "$page: $link: no such file"
-            [[ -z $anchor ]] || awk '/^```/ { fenced = !fenced } !fenced && sub(/^#+ /, "") {
-                    $0 = tolower($0); gsub(/[^a-z0-9 _-]/, ""); gsub(/ /, "-"); print "#" $0 }' \
-                "$target" | grep -qxF -- "$anchor" || fail "$page: $link: no such heading"
-        done
-done
-
-pages=(README.md BUILDING.md)
-for i in 0 1; do  # blocks/I-PAGE-NN.KIND; an indented block would go unchecked
-    awk -v to="$work/blocks/$i-${pages[i]}" '
-        /^```./ && !file { file = sprintf("%s-%02d.%s", to, ++n, substr($0, 4)); next }
-        /^```$/ { close(file); file = ""; next }
-        file { print > file; next }
-        /^    / && last == "" { print FILENAME ":" NR ": an indented block: fence it"; bad = 1 }
-        { last = $0 }
-        END { exit bad }' "${pages[i]}" || fail "a block that nothing checks"
-done
-
-program="" commands=0 readme_tests=""
-check_table() {  # the README's walkthrough, every column, against the run in stack_demo-output
-    echo "--- the README's walkthrough table"
-    diff <(awk -F'|' '$2 ~ /^ [0-9]+ +$/ { for (i = 2; i < NF; i++) {
-            gsub(/^ +| +$/, "", $i); printf "%s%s", $i, (i < NF - 1 ? "|" : "\n") } }' README.md) \
-        <(awk -v what=table -f .ci/walkthrough.awk stack/Stack.h app/main.cpp \
-            "$work/stack_demo-output") || fail "the table is not what the code and the run give"
-}
+program="" commands=0 tests=""
 run_program() {  # PATH
     local status=0
     [[ -x $1 ]] || fail "$1: no such program"
@@ -72,7 +43,15 @@ run_program() {  # PATH
         "$1" <<<7 >"$work/output" || status=$?
         if [[ ! -e $work/stack_demo-output ]]; then
             cp "$work/output" "$work/stack_demo-output"
-            check_table
+            g++ -std=c++17 -I.ci/traced app/main.cpp stack/Stack.cpp -o "$work/traced"
+            "$work/traced" <<<7 2>"$work/trace" >/dev/null
+            grep -v '^`' "$work/trace" >"$work/picture" || true
+            echo "--- the README's walkthrough table"
+            diff <(awk -F'|' '$2 ~ /^ [0-9]+ +$/ { for (i = 2; i < NF; i++) {
+                    gsub(/^ +| +$/, "", $i); printf "%s%s", $i, (i < NF - 1 ? "|" : "\n") } }' \
+                README.md) <(grep '^`' "$work/trace" | awk -F'|' 'NR == FNR { line[NR] = $0; next }
+                { printf "%d|%s|%s|`%s`|%s|%s\n", FNR, $1, $2, line[FNR], $3, $4 }' \
+                "$work/output" -) || fail "the table is not the run's"
         fi
     else
         "$1" </dev/null >"$work/output" || status=$?
@@ -87,14 +66,16 @@ run_command() {  # LINE
     printf -v folder %q "$installed"
     command=${command//<a folder of your choice>/$folder}
     command=${command//<the folder of GoogleTest\'s sources>//usr/src/googletest}
-    if [[ $command == "sudo "* && $EUID != 0 ]]; then
-        echo "not root, so not run: $command"
-        return
-    fi
-    command=${command#sudo }
     echo "\$ $command"
     commands=$((commands + 1))
-    if [[ $command =~ ^(\./|build/)[^[:space:]]*$ ]]; then
+    if [[ $command == "sudo apt-get update" ]]; then
+        echo "not run: it changes the machine's package lists"
+    elif [[ $command == "sudo apt-get install "* ]]; then
+        for package in ${command#sudo apt-get install }; do
+            apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || fail "no package $package"
+        done
+        echo "not run: each package is known to apt-cache"
+    elif [[ $command =~ ^(\./|build/)[^[:space:]]*$ ]]; then
         run_program "$command"
     elif ! eval "$command" </dev/null >"$work/log" 2>&1; then
         tail -n 40 "$work/log"
@@ -102,27 +83,21 @@ run_command() {  # LINE
     elif grep -q 'No tests were found' "$work/log" || { [[ $command == ctest* ]] &&
         ! grep -q 'tests passed, 0 tests failed out of [1-9]' "$work/log"; }; then
         fail "ran no test: $command"
-    elif [[ $name == 0-* ]] && grep -q 'tests passed, 0 tests failed out of' "$work/log"; then
-        readme_tests=$(sed -n 's/.*tests passed, 0 tests failed out of //p' "$work/log")
+    elif [[ -z $tests && $name == *-README.md.sh ]] &&
+        grep -q 'tests passed, 0 tests failed out of' "$work/log"; then
+        tests=$(sed -n 's/.*tests passed, 0 tests failed out of //p' "$work/log")
     fi
 }
-embed() {  # CMAKELISTS
-    local dir=$work/embed-$((++embeds)) with=()
-    mkdir -p "$dir"
+embed() {  # CMAKELISTS: a project around your_program.cpp, with this one in stack_demo/, at
+    # FETCHCONTENT_SOURCE_DIR_STACK_DEMO and installed at CMAKE_PREFIX_PATH, for whichever it takes
+    local dir=$work/embed-$((++embeds))
+    mkdir -p "$dir/stack_demo"
     cp "$1" "$dir/CMakeLists.txt"
     cp your_program.cpp "$dir/"
-    if grep -q '^add_subdirectory(stack_demo)' "$1"; then
-        mkdir "$dir/stack_demo"
-        tar --exclude=./build -cf - . | tar -xf - -C "$dir/stack_demo"
-    elif grep -q '^FetchContent_Declare(stack_demo' "$1"; then
-        with=(-DFETCHCONTENT_SOURCE_DIR_STACK_DEMO="$tree")
-    elif grep -q '^find_package(stack_demo' "$1"; then
-        with=(-DCMAKE_PREFIX_PATH="$installed")
-    else
-        fail "$1: no rule for this CMakeLists.txt"
-    fi
+    tar --exclude=./build -cf - . | tar -xf - -C "$dir/stack_demo"
     head -n 1 "$1"
-    { cmake -S "$dir" -B "$dir/build" "${with[@]}" && cmake --build "$dir/build"; } \
+    { cmake -S "$dir" -B "$dir/build" -DFETCHCONTENT_SOURCE_DIR_STACK_DEMO="$tree" \
+        -DCMAKE_PREFIX_PATH="$installed" && cmake --build "$dir/build"; } \
         >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "$1 did not build"; }
     "$dir/build/your_program" >"$dir/output" || fail "$1: your_program exited $?"
     cmp "$dir/output" "$work/your_program-output" || fail "$1: your_program printed otherwise"
@@ -134,10 +109,6 @@ for block in "$work"/blocks/*; do
     echo "--- $name"
     case $name in
     *.sh)
-        if [[ $(head -n 1 "$block") == "# Not checked here: "* ]]; then
-            head -n 1 "$block"
-            continue
-        fi
         while IFS= read -r line; do
             [[ -z $line || $line == \#* ]] || run_command "$line"
         done <"$block"
@@ -146,8 +117,7 @@ for block in "$work"/blocks/*; do
         [[ -n $program ]] || fail "$name: no program ran before it"
         if [[ $(head -n 1 "$block") == "a new stack: "* ]]; then
             echo "the array in stack_demo's run"
-            awk -v what=picture -f .ci/walkthrough.awk stack/Stack.h app/main.cpp \
-                "$work/stack_demo-output" | diff "$block" - || fail "$name: not the picture"
+            diff "$block" "$work/picture" || fail "$name: not the picture"
         else
             echo "what $program printed"
             sed 's/^Enter a number to Exit : /&7\n/' "$work/output" | diff "$block" - ||
@@ -159,24 +129,20 @@ for block in "$work"/blocks/*; do
         g++ -std=c++17 -Wall -Wextra -Wconversion -Werror -fsyntax-only -Istack your_program.cpp
         ;;
     *.cmake) embed "$block" ;;
-    *.bat)  # each line, whole, as a workflow's run: line or a line of a run: block
-        while IFS= read -r line; do
-            sed -E 's/^ *(- )?(run: )?//; s/ \|\| exit \/b 1$//' .github/workflows/* |
-                grep -qxF -- "$line" || fail "$name: not in a workflow: $line"
-        done < <(grep . "$block")
-        echo "each line is run by .github/workflows"
-        ;;
-    *) fail "$name: no rule for this kind of block" ;;
     esac
 done
 echo "--- $commands commands run"
-[[ -n $readme_tests ]] || fail "no command in the README ran the tests"
-grep -qF "N is $readme_tests on Linux" BUILDING.md || fail "BUILDING.md: not 'N is $readme_tests'"
-
 [[ -e $work/stack_demo-output ]] || fail "no block runs stack_demo"
+[[ -n $tests ]] || fail "the README's test command did not run the tests"
+grep -qF "N is $tests on Linux" BUILDING.md || fail "BUILDING.md: not 'N is $tests on Linux'"
+sed -i 's/Stack stack(3);/Stack stack(2);/' app/main.cpp
+cmake --build build/tests >/dev/null
+failing=$( (ctest --test-dir build/tests 2>&1 || true) | sed -n 's/.*passed, \(.*\) tests failed out of /\1 of /p')
+grep -qF "$failing on Linux" "${pages[@]}" || fail "no page says $failing on Linux fail"
+echo "with a stack of 2, $failing tests fail on Linux, as the pages say"
 
 # A user who only runs the program has no GoogleTest or Google Benchmark.
 [[ -f build/plain/CMakeCache.txt ]] || fail "no page builds the program alone in build/plain"
 ! grep -E '^(GTest|benchmark)_DIR' build/plain/CMakeCache.txt ||
     fail "the program alone looked for a test or benchmark library"
-echo "--- the README and BUILDING.md are right"
+echo "--- the pages are right"
