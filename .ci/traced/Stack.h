@@ -53,26 +53,22 @@ private:
         for (std::size_t i = 0; i < used; ++i) {
             inUse += (i ? " " : "") + cells[i];
         }
-        std::cerr << call << '|' << (refused ? "the stack" : "main") << "|`[" << inUse << "]`|"
-                  << static_cast<int>(used) - 1 << '\n';
+        std::cerr << call + (refused ? "|the stack|`[" : "|main|`[") + inUse + "]`|" + top() + "\n";
     }
     void draw(const std::string& title)
     {
-        std::string index = "index ", border = "        +", items = "items   |";
+        std::string index = "\nindex ", border = "\n        +", items = "\nitems   |";
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::string& cell = cells[i];
             index += "     " + std::to_string(i);
             border += "-----+";
-            items += cell.empty() ? "  ?  |" : i < used ? "  " + cell + "  |" : " (" + cell + ") |";
+            items += cells[i].empty() ? "  ?  |"
+                     : i < used       ? "  " + cells[i] + "  |"
+                                      : " (" + cells[i] + ") |";
         }
-        std::cerr << (drawings++ ? "\n" : "") << title << ": top = " << static_cast<int>(used) - 1
-                  << '\n'
-                  << index << '\n'
-                  << border << '\n'
-                  << items << '\n'
-                  << border << '\n'
-                  << std::string(5 + 6 * used, ' ') << "^ top\n";
+        std::cerr << (drawings++ ? "\n" : "") + title + ": top = " + top() + index + border +
+                         items + border + "\n" + std::string(5 + 6 * used, ' ') + "^ top\n";
     }
+    std::string top() const { return std::to_string(static_cast<int>(used) - 1); }
 
     Stack stack;
     std::vector<std::string> cells;  // what each cell of the array holds: "" if never written
