@@ -4,11 +4,10 @@
 
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
-extern const std::int32_t earlyPop;  // popped before main, in static_refusals.cpp
+extern const bool earlyPopGaveEmptyResult;  // in static_refusals.cpp
 
 int main()
 {
@@ -26,8 +25,9 @@ int main()
                 std::this_thread::yield();
             }
             for (int call = first; call < first + 30000; ++call) {
-                call % 3 == 0 ? full.push(call)
-                              : static_cast<void>(call % 3 == 1 ? empty.pop() : empty.peek());
+                call % 3 == 0   ? static_cast<void>(full.push(call))
+                : call % 3 == 1 ? static_cast<void>(empty.pop())
+                                : static_cast<void>(empty.peek());
             }
         });
         ++first;
@@ -35,5 +35,5 @@ int main()
     for (std::thread& thread : threads) {
         thread.join();
     }
-    return earlyPop == EMPTY_RESULT ? EXIT_SUCCESS : EXIT_FAILURE;
+    return earlyPopGaveEmptyResult ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -193,8 +193,8 @@ TEST(StackSentinel, StoredSentinelComesBackWithoutAMessage)
     CapturedOutput out;
     Stack stack(1);
     stack.push(-999);  // the same value as EMPTY_RESULT, written out as a caller would
-    EXPECT_EQ(stack.peek(), EMPTY_RESULT);
-    EXPECT_EQ(stack.pop(), EMPTY_RESULT);
+    EXPECT_EQ(stack.peek(), -999);
+    EXPECT_EQ(stack.pop(), -999);
     EXPECT_EQ(out.take(), "");
     EXPECT_TRUE(stack.isEmpty());
 }

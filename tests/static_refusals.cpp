@@ -3,7 +3,6 @@
 // some standard libraries std::cout is not set up yet when the pop below writes its message.
 #include "Stack.h"
 
-#include <cstdint>
 #include <memory>
 
 // An object whose destructor refuses a peek, once main has returned. It is made before anything
@@ -11,4 +10,4 @@
 static const std::shared_ptr<void> refusesAtExit(nullptr,
                                                  [](void*) { static_cast<void>(Stack(1).peek()); });
 
-extern const std::int32_t earlyPop = Stack(1).pop();
+extern const bool earlyPopGaveEmptyResult = Stack(1).pop() == EMPTY_RESULT;
