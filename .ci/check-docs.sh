@@ -20,7 +20,7 @@
 # .ci/run calls it; it runs on its own as well: bash .ci/check-docs.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pages=(README.md BUILDING.md)
+pages=(README.md BUILDING.md THINGS-TO-TRY.md)
 work=$PWD/build/check-docs tree=$PWD/build/check-docs/tree
 installed=$tree/build/installed
 fail() { echo "check-docs: $*" >&2; exit 1; }
