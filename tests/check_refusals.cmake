@@ -17,8 +17,10 @@ foreach(word IN ITEMS push pop peek)
     string(APPEND counts "${word} ${count}, ")
 endforeach()
 
-if(NOT status EQUAL 0 OR NOT rest STREQUAL "" OR NOT words MATCHES "^pop .* peek $"
-   OR NOT counts STREQUAL "push 40000, pop 40001, peek 40001, ")
-    message(FATAL_ERROR "exit status ${status}; messages ${counts}expected push 40000, pop 40001, "
-            "peek 40001, the first a pop and the last a peek; not a message: '${rest}'")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}, not 0 (1: the pop before main gave no EMPTY_RESULT)")
+elseif(NOT rest STREQUAL "" OR NOT words MATCHES "^pop .* peek $"
+       OR NOT counts STREQUAL "push 40000, pop 40001, peek 40001, ")
+    message(FATAL_ERROR "messages ${counts}expected push 40000, pop 40001, peek 40001, the "
+            "first a pop and the last a peek; not a message: '${rest}'")
 endif()
