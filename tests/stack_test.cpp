@@ -190,6 +190,7 @@ TEST(StackNoRoom, ZeroOrNegativeCapacityIsEmptyAndFullForLife)
 
 TEST(StackSentinel, StoredSentinelComesBackWithoutAMessage)
 {
+    EXPECT_EQ(EMPTY_RESULT, -999);  // the value the pages promise callers
     CapturedOutput out;
     Stack stack(1);
     stack.push(-999);  // the same value as EMPTY_RESULT, written out as a caller would
