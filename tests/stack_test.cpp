@@ -20,6 +20,7 @@ namespace {
 constexpr const char* fullLine = "Stack is full...! Cannot insert any more Data...\n";
 constexpr const char* popEmptyLine = "The Stack is Empty..!\n";
 constexpr const char* peekEmptyLine = "The Stack is Empty..! \n";
+static_assert(EMPTY_RESULT == -999, "the value the pages promise callers");
 
 // What a CapturedOutput fails at, as a full disk would: taking any text, or flushing some.
 enum class Fault { None, Write, Flush };
@@ -190,7 +191,6 @@ TEST(StackNoRoom, ZeroOrNegativeCapacityIsEmptyAndFullForLife)
 
 TEST(StackSentinel, StoredSentinelComesBackWithoutAMessage)
 {
-    EXPECT_EQ(EMPTY_RESULT, -999);  // the value the pages promise callers
     CapturedOutput out;
     Stack stack(1);
     stack.push(-999);  // the same value as EMPTY_RESULT, written out as a caller would
