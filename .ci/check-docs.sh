@@ -134,11 +134,11 @@ done
 echo "--- $commands commands run"
 [[ -e $work/stack_demo-output ]] || fail "no block runs stack_demo"
 [[ -n $tests ]] || fail "the README's test command did not run the tests"
-grep -qF "N is $tests on Linux" BUILDING.md || fail "BUILDING.md: not 'N is $tests on Linux'"
+grep -qwF "N is $tests on Linux" BUILDING.md || fail "BUILDING.md: not 'N is $tests on Linux'"
 sed -i 's/Stack stack(3);/Stack stack(2);/' app/main.cpp
 cmake --build build/tests >/dev/null
 failing=$( (ctest --test-dir build/tests 2>&1 || true) | sed -n 's/.*passed, \(.*\) tests failed out of /\1 of /p')
-grep -qF "$failing on Linux" "${pages[@]}" || fail "no page says $failing on Linux fail"
+grep -qwF "$failing on Linux" "${pages[@]}" || fail "no page says $failing on Linux fail"
 echo "with a stack of 2, $failing tests fail on Linux, as the pages say"
 
 # A user who only runs the program has no GoogleTest or Google Benchmark.

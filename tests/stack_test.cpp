@@ -213,6 +213,13 @@ TEST(StackMessages, ReadTheSameWhateverTheCallerSetOnTheStream)
     EXPECT_EQ(stack.peek(), EMPTY_RESULT);
     EXPECT_EQ(out.take(), "caller\n" + std::string(fullLine) + popEmptyLine + peekEmptyLine);
     EXPECT_EQ(std::cout.width(), 30) << "the caller's settings are theirs to keep";
+    EXPECT_EQ(std::cout.fill(), '*');
+    EXPECT_TRUE(std::cout.flags() & std::ios::left);
+    // A stream the caller let fail stays failed, and prints nothing, until the caller clears it.
+    std::cout.setstate(std::ios::failbit);
+    stack.push(1);
+    EXPECT_TRUE(std::cout.fail());
+    EXPECT_EQ(out.take(), "");
     std::cout.copyfmt(saved);
 }
 

@@ -36,7 +36,7 @@ public:
             _exit(127);
         }
         if (child > 0) {
-            // The program waits at its prompt, so it still holds this side open here.
+            // The program's standard streams are this side, open until it ends.
             slave = open(ptsname(master), O_RDWR | O_NOCTTY);
         }
     }

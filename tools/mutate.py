@@ -73,6 +73,9 @@ FAULTS = [
      "std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush();", 0),
     ("stack/Stack.cpp", WRITE, "static char text[64]; std::strcpy(text, line); "
      "std::cout.write(text, static_cast<std::streamsize>(std::strlen(text))).flush();", 0),
+    # The caller's stream state and settings touched: a failed stream made good, a fill lost.
+    ("stack/Stack.cpp", "    std::cout.flush();\n", "    std::cout.clear();\n    std::cout.flush();\n", 0),
+    ("stack/Stack.cpp", "    std::cout.flush();\n", "    std::cout.fill(' ');\n    std::cout.flush();\n", 0),
     # The stream bypassed: a message that cannot be written or flushed must still set badbit.
     ("stack/Stack.cpp", WRITE, "std::cout.rdbuf()->sputn(line, "
      "static_cast<std::streamsize>(std::strlen(line))); std::cout.rdbuf()->pubsync();", 0),
