@@ -121,7 +121,7 @@ TEST(DemoTerminal, PromptsWaitsAndEndsOnALineOfItsOwn)
         EXPECT_EQ(terminal.read(5000, prompt), screenBeforeAnswer());
         EXPECT_EQ(terminal.read(300), "") << "wrote more before the answer was typed";
         terminal.type("\r");
-        EXPECT_EQ(terminal.read(300), "\r\n") << "took an empty line for the answer";
+        EXPECT_EQ(terminal.read(300, "\r\n"), "\r\n") << "took an empty line for the answer";
         terminal.type(answer + "\r");
         EXPECT_EQ(terminal.exitStatus(5000), 0);
         // Reaped: all it wrote is waiting to be read, up to the last line and nothing after it.
