@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if __has_include(<pty.h>)
@@ -14,11 +15,10 @@
 #endif
 
 #include <array>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -56,13 +56,12 @@ public:
 
     [[nodiscard]] bool started() const { return child > 0 && slave >= 0; }
 
-    // What appears on screen within `waitMs` of silence, or until `until` has appeared.
-    std::string read(int waitMs, const std::string& until = {})
+    // What appears on screen, until `length` characters have come or none has for 5 s.
+    std::string read(std::size_t length)
     {
         std::string screen;
         pollfd ready{master, POLLIN, 0};
-        while ((until.empty() || screen.find(until) == std::string::npos) &&
-               poll(&ready, 1, waitMs) > 0) {
+        while (screen.size() < length && poll(&ready, 1, 5000) > 0) {
             std::array<char, 256> chunk{};
             const ssize_t count = ::read(master, chunk.data(), chunk.size());
             if (count <= 0) {
@@ -73,25 +72,25 @@ public:
         return screen;
     }
 
+    // How many typed characters the program has left unread.
+    [[nodiscard]] int unread() const
+    {
+        int count = -1;
+        ioctl(slave, FIONREAD, &count);
+        return count;
+    }
+
     void type(const std::string& keys) const
     {
         ASSERT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
 
-    // The exit status, or -1 if the program was killed by a signal or is still running after
-    // `waitMs` (the destructor then stops it, so a program that waits for more input fails the
-    // test instead of hanging it).
-    int exitStatus(int waitMs)
+    // The exit status, or -1 if the program was killed by a signal. A program that never ends
+    // is stopped by the test's time limit.
+    int exitStatus()
     {
-        constexpr int stepMs = 10;
         int status = 0;
-        for (int waited = 0; waitpid(child, &status, WNOHANG) != child; waited += stepMs) {
-            if (waited >= waitMs) {
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
-        }
-        child = -1;
+        waitpid(std::exchange(child, -1), &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -112,21 +111,22 @@ std::string screenBeforeAnswer()
     return screen.substr(0, screen.find(prompt)) + prompt;
 }
 
-TEST(DemoTerminal, PromptsWaitsAndEndsOnALineOfItsOwn)
+// The empty line, the blanks and the answer are typed at once. A terminal hands a program at
+// most one line a read, so a program that took the empty line or the blanks for the answer
+// leaves the rest unread, however fast or slow the machine is.
+TEST(DemoTerminal, WaitsPastEmptyAndBlankLinesAndEndsOnALineOfItsOwn)
 {
     for (const std::string answer : {"7", "no"}) {
         SCOPED_TRACE(answer);
         Terminal terminal;
         ASSERT_TRUE(terminal.started());
-        EXPECT_EQ(terminal.read(5000, prompt), screenBeforeAnswer());
-        EXPECT_EQ(terminal.read(300), "") << "wrote more before the answer was typed";
-        terminal.type("\r");
-        EXPECT_EQ(terminal.read(300, "\r\n"), "\r\n") << "took an empty line for the answer";
-        terminal.type(answer + "\r");
-        EXPECT_EQ(terminal.exitStatus(5000), 0);
-        // Reaped: all it wrote is waiting to be read, up to the last line and nothing after it.
-        const std::string end = terminal.read(5000, "Deleted\r\n");
-        EXPECT_EQ(end + terminal.read(100), answer + "\r\nDeleted\r\n");
+        EXPECT_EQ(terminal.read(screenBeforeAnswer().size()), screenBeforeAnswer());
+        terminal.type("\r   \r" + answer + "\r");
+        // Each typed line is echoed, and "Deleted" follows on a line of its own.
+        const std::string end = "\r\n   \r\n" + answer + "\r\nDeleted\r\n";
+        EXPECT_EQ(terminal.read(end.size()), end);
+        EXPECT_EQ(terminal.unread(), 0) << "ended before the answer was read";
+        EXPECT_EQ(terminal.exitStatus(), 0);
     }
 }
 
