@@ -25,11 +25,12 @@ namespace {
 const std::string lastLine = "Deleted\n";
 
 // Where the program's standard output goes. Pipe is a pipe in packet mode: each write arrives
-// as one read, so the test sees exactly where the program flushed.
-enum class Sink { Pipe, FullDevice, Closed, FullAtLastLine };
+// as one read, so the test sees exactly where the program flushed. ReaderGone is a pipe whose
+// reading end is closed.
+enum class Sink { Pipe, FullDevice, Closed, FullAtLastLine, ReaderGone };
 
 struct Outcome {
-    int status;  // exit status, or -1 when the program did not exit normally
+    int status;  // exit status, or as a shell gives it, 128 + the signal that ended the program
     std::string out;
     std::string err;
     std::vector<std::string> writes;  // one per write the program made, for Sink::Pipe
@@ -82,10 +83,13 @@ Outcome runDemo(const std::optional<std::string>& input, Sink sink = Sink::Pipe,
                    [](std::string& arg) { return arg.data(); });
     const auto room = static_cast<rlim_t>(expectedTranscript().size() - lastLine.size());
     const rlimit roomForAllButTheLastLine{room, room};
+    std::array<int, 2> gone{-1, -1};
 
     const pid_t pid = piped ? fork() : -1;
     if (pid == 0) {
-        // Only calls that are safe between fork and exec from here on.
+        // Only calls that are safe between fork and exec from here on. A signal this process
+        // ignores would be ignored by the program too: a shell starts it with none ignored.
+        signal(SIGPIPE, SIG_DFL);
         input ? dup2(fileno(in.get()), STDIN_FILENO) : close(STDIN_FILENO);
         switch (sink) {
         case Sink::Pipe: dup2(ends[1], STDOUT_FILENO); break;
@@ -97,6 +101,12 @@ Outcome runDemo(const std::optional<std::string>& input, Sink sink = Sink::Pipe,
             signal(SIGXFSZ, SIG_IGN);
             setrlimit(RLIMIT_FSIZE, &roomForAllButTheLastLine);
             dup2(fileno(out.get()), STDOUT_FILENO);
+            break;
+        case Sink::ReaderGone:
+            if (pipe(gone.data()) == 0) {
+                close(gone[0]);
+                dup2(gone[1], STDOUT_FILENO);
+            }
             break;
         }
         dup2(fileno(err.get()), STDERR_FILENO);
@@ -111,8 +121,8 @@ Outcome runDemo(const std::optional<std::string>& input, Sink sink = Sink::Pipe,
     std::vector<std::string> writes = reads(pipeOut);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, joined(writes) + joined(reads(out)),
-            joined(reads(err)), writes};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            joined(writes) + joined(reads(out)), joined(reads(err)), writes};
 }
 
 struct Input {
@@ -160,6 +170,8 @@ TEST(DemoWriteFailure, IsReportedAndFailsTheRun)
             EXPECT_EQ(run.out + lastLine, expectedTranscript());
         }
     }
+    // A pipe whose reader has gone stops the program, as it does any program: 141 in a shell.
+    EXPECT_EQ(runDemo("7\n", Sink::ReaderGone).status, 128 + SIGPIPE);
 }
 
 // Each line, and the prompt, leaves in a write of its own: none waits in the buffer for a later
