@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <new>
 #include <random>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +27,10 @@ constexpr const char* fullLine = "Stack is full...! Cannot insert any more Data.
 constexpr const char* popEmptyLine = "The Stack is Empty..!\n";
 constexpr const char* peekEmptyLine = "The Stack is Empty..! \n";
 static_assert(EMPTY_RESULT == -999, "the value the pages promise callers");
+// What Stack.h says the type refuses: to be copied, to be moved, to be made from a bare number.
+static_assert(!std::is_copy_constructible_v<Stack> && !std::is_copy_assignable_v<Stack>);
+static_assert(!std::is_move_constructible_v<Stack> && !std::is_move_assignable_v<Stack>);
+static_assert(!std::is_convertible_v<std::int32_t, Stack>);
 
 // What a CapturedOutput fails at, as a full disk would: taking any text, or flushing some.
 enum class Fault { None, Write, Flush };
@@ -264,11 +274,57 @@ TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
     EXPECT_EQ(out.take(), "");
 }
 
-// Random runs against a plain model: a vector that may hold at most `capacity` values.
+#ifdef __linux__
+// The sanitizers reserve address space of their own and replace the allocator.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SANITIZED
+#endif
+#endif
+
+// Ends the process: with status 0 when a stack that needs more memory than the process may have
+// left throws std::bad_alloc.
+[[noreturn]] void makeAStackTooLargeForTheMemoryLeft()
+{
+    constexpr rlim_t twoGiB = rlim_t{2} << 30;
+    const rlimit limit{twoGiB, twoGiB};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        const Stack stack(std::numeric_limits<std::int32_t>::max());
+    } catch (const std::bad_alloc&) {
+        std::exit(0);
+    }
+    std::exit(1);
+}
+
+// What Stack.h says making a stack costs: memory that nothing has written yet takes none, and
+// memory that cannot be had is a std::bad_alloc the caller can catch.
+TEST(StackMemory, IsTakenUnwrittenAndItsLackIsABadAlloc)
+{
+#ifdef SANITIZED
+    GTEST_SKIP() << "under a sanitizer";
+#endif
+    EXPECT_EXIT(makeAStackTooLargeForTheMemoryLeft(), testing::ExitedWithCode(0), "");
+    // The most memory this process has had in use at once, in KiB.
+    const auto peak = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peak();
+    const Stack stack(1 << 26);  // 256 MiB
+    EXPECT_LT(peak() - before, 16 << 10) << "its values were written";
+}
+#endif
+
+// Random runs against a plain model: a vector that may hold at most `capacity` values. The
+// first call that differs stops the test, and its message lists the calls that led there.
 TEST(StackModel, RandomOperationsMatchABoundedVector)
 {
     std::mt19937 random(20261209);  // fixed, so a failure repeats
-    std::uniform_int_distribution<int> pickOperation(0, 4);
+    std::uniform_int_distribution<int> pickOperation(0, 3);
     std::uniform_int_distribution<std::int32_t> pickValue(-1000, 1000);
     CapturedOutput out;
 
@@ -276,38 +332,39 @@ TEST(StackModel, RandomOperationsMatchABoundedVector)
         for (int run = 0; run < 50; ++run) {
             Stack stack(capacity);
             std::vector<std::int32_t> model;
+            std::string calls = "Stack stack(" + std::to_string(capacity) + ");";
             for (int step = 0; step < 40; ++step) {
-                SCOPED_TRACE("capacity " + std::to_string(capacity) + ", run " +
-                             std::to_string(run) + ", step " + std::to_string(step));
                 const bool empty = model.empty();
                 const bool full = model.size() == static_cast<std::size_t>(capacity);
                 const std::int32_t value = pickValue(random);
+                const std::string top = std::to_string(empty ? EMPTY_RESULT : model.back());
+                std::string actual;  // what the call gives back, then what it prints
                 std::string expected;
                 switch (pickOperation(random)) {
                 case 0:
+                    calls += " push(" + std::to_string(value) + ");";
                     stack.push(value);
-                    if (full) {
-                        expected = fullLine;
-                    } else {
-                        model.push_back(value);
-                    }
+                    expected = full ? fullLine : "";
+                    model.insert(model.end(), full ? 0 : 1, value);  // when there is room
                     break;
                 case 1:
-                    EXPECT_EQ(stack.pop(), empty ? EMPTY_RESULT : model.back());
-                    if (empty) {
-                        expected = popEmptyLine;
-                    } else {
-                        model.pop_back();
-                    }
+                    calls += " pop();";
+                    actual = std::to_string(stack.pop());
+                    expected = top + (empty ? popEmptyLine : "");
+                    model.resize(model.size() - (empty ? 0 : 1));
                     break;
                 case 2:
-                    EXPECT_EQ(stack.peek(), empty ? EMPTY_RESULT : model.back());
-                    expected = empty ? peekEmptyLine : "";
+                    calls += " peek();";
+                    actual = std::to_string(stack.peek());
+                    expected = top + (empty ? peekEmptyLine : "");
                     break;
-                case 3: EXPECT_EQ(stack.isEmpty(), empty); break;
-                default: EXPECT_EQ(stack.isFull(), full); break;
+                default:
+                    calls += " isEmpty(); isFull();";
+                    actual = std::to_string(stack.isEmpty()) + std::to_string(stack.isFull());
+                    expected = std::to_string(empty) + std::to_string(full);
+                    break;
                 }
-                ASSERT_EQ(out.take(), expected);
+                ASSERT_EQ(actual + out.take(), expected) << "at the last of: " << calls;
             }
         }
     }
