@@ -17,7 +17,9 @@ foreach(word IN ITEMS push pop peek)
     string(APPEND counts "${word} ${count}, ")
 endforeach()
 
-if(NOT status EQUAL 0)
+if(NOT status MATCHES "^[0-9]+$")  # CMake's words for the signal, "Subprocess aborted" say
+    message(FATAL_ERROR "ended by a signal, not by exiting: ${status}")
+elseif(NOT status EQUAL 0)
     message(FATAL_ERROR "exit status ${status}, not 0 (1: the pop before main gave no EMPTY_RESULT)")
 elseif(NOT rest STREQUAL "" OR NOT words MATCHES "^pop .* peek $"
        OR NOT counts STREQUAL "push 40000, pop 40001, peek 40001, ")
