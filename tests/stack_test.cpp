@@ -337,7 +337,7 @@ TEST(StackModel, RandomOperationsMatchABoundedVector)
                 const bool empty = model.empty();
                 const bool full = model.size() == static_cast<std::size_t>(capacity);
                 const std::int32_t value = pickValue(random);
-                const std::string top = std::to_string(empty ? EMPTY_RESULT : model.back());
+                const std::string top = testing::PrintToString(empty ? EMPTY_RESULT : model.back());
                 std::string actual;  // what the call gives back, then what it prints
                 std::string expected;
                 switch (pickOperation(random)) {
@@ -349,19 +349,19 @@ TEST(StackModel, RandomOperationsMatchABoundedVector)
                     break;
                 case 1:
                     calls += " pop();";
-                    actual = std::to_string(stack.pop());
+                    actual = testing::PrintToString(stack.pop());
                     expected = top + (empty ? popEmptyLine : "");
                     model.resize(model.size() - (empty ? 0 : 1));
                     break;
                 case 2:
                     calls += " peek();";
-                    actual = std::to_string(stack.peek());
+                    actual = testing::PrintToString(stack.peek());
                     expected = top + (empty ? peekEmptyLine : "");
                     break;
                 default:
                     calls += " isEmpty(); isFull();";
-                    actual = std::to_string(stack.isEmpty()) + std::to_string(stack.isFull());
-                    expected = std::to_string(empty) + std::to_string(full);
+                    actual = testing::PrintToString(std::pair(stack.isEmpty(), stack.isFull()));
+                    expected = testing::PrintToString(std::pair(empty, full));
                     break;
                 }
                 ASSERT_EQ(actual + out.take(), expected) << "at the last of: " << calls;
