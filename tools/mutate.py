@@ -62,6 +62,13 @@ FAULTS = [
     ("stack/Stack.h", "std::size_t>(capacity)", "std::size_t>(capacity - 1)", 0),
     ("stack/Stack.h", "std::size_t>(capacity)", "std::size_t>(capacity + 1)", 0,
      "the extra element is never read or written"),
+    # What the type promises: neither moved nor made from a bare number; a constructor that may
+    # throw std::bad_alloc and writes nothing; a warning when peek's result is ignored.
+    ("stack/Stack.h", "Stack(Stack&&) = delete;", "Stack(Stack&&) = default;", 0),
+    ("stack/Stack.h", "explicit Stack(", "Stack(", 0),
+    ("stack/Stack.h", "explicit Stack(std::int32_t size)", "explicit Stack(std::int32_t size) noexcept", 0),
+    ("stack/Stack.h", "std::size_t>(capacity)])", "std::size_t>(capacity)]())", 0),
+    ("stack/Stack.h", "[[nodiscard]] std::int32_t peek()", "std::int32_t peek()", 0),
     ("stack/Stack.cpp", "    std::cout.flush();\n", "", 0),
     ("stack/Stack.cpp", "std::strlen(line))).flush();", "std::strlen(line)));", 0),
     ("stack/Stack.cpp", "std::cout.write(", "std::cerr.write(", 0),
@@ -106,6 +113,9 @@ FAULTS = [
     ("app/main.cpp", "std::cin >> answer;", "std::cin >> answer >> answer;", 0),
     ("app/main.cpp", "std::cin >> answer;",
      "std::string line; std::getline(std::cin, line); static_cast<void>(answer);", 0),
+    ("app/main.cpp", "std::cin >> answer;", "std::string line; while (std::getline(std::cin, line) "
+     "&& line.empty()) {} static_cast<void>(answer);", 0),
+    ("app/main.cpp", "int main()\n{\n", "#include <csignal>\nint main()\n{\n    std::signal(SIGPIPE, SIG_IGN);\n", 0),
     ("app/main.cpp", '<< "Deleted"', '<< "Delete"', 0),
     ("app/main.cpp", 'std::cout << "Deleted" << std::endl;', 'std::cout << "Deleted" << \'\\n\';', 0),
     ("app/main.cpp", "if (!std::cout)", "if (std::cout)", 0),
