@@ -83,7 +83,6 @@ Outcome runDemo(const std::optional<std::string>& input, Sink sink = Sink::Pipe,
                    [](std::string& arg) { return arg.data(); });
     const auto room = static_cast<rlim_t>(expectedTranscript().size() - lastLine.size());
     const rlimit roomForAllButTheLastLine{room, room};
-    std::array<int, 2> gone{-1, -1};
 
     const pid_t pid = piped ? fork() : -1;
     if (pid == 0) {
@@ -102,12 +101,14 @@ Outcome runDemo(const std::optional<std::string>& input, Sink sink = Sink::Pipe,
             setrlimit(RLIMIT_FSIZE, &roomForAllButTheLastLine);
             dup2(fileno(out.get()), STDOUT_FILENO);
             break;
-        case Sink::ReaderGone:
+        case Sink::ReaderGone: {
+            std::array<int, 2> gone{-1, -1};
             if (pipe(gone.data()) == 0) {
                 close(gone[0]);
                 dup2(gone[1], STDOUT_FILENO);
             }
             break;
+        }
         }
         dup2(fileno(err.get()), STDERR_FILENO);
         execv(demoPath, argv.data());

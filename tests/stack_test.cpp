@@ -311,7 +311,7 @@ TEST(StackMemory, IsTakenUnwrittenAndItsLackIsABadAlloc)
     const auto peak = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss;
+        return usage.ru_maxrss;  // NOLINT(*-union-access): glibc puts it in a union of its own
     };
     const long before = peak();
     const Stack stack(1 << 26);  // 256 MiB
