@@ -14,9 +14,9 @@
 #   "a new stack:" on, the array as .ci/traced/Stack.h draws it while stack_demo runs.
 # - ```cpp: saved as your_program.cpp; each ```cmake is a project of the reader's own, built
 #   around it, whose program must print what ./your_program printed.
-# The first run of stack_demo must give the README's walkthrough table in every column. The counts
-# of tests the pages give for Linux are worked out: all of them, and how many fail once main
-# makes a stack of 2.
+# The first run of stack_demo must give the README's walkthrough table in every column. The
+# README's test command must run tests, and check_transcript must fail once main makes a stack
+# of 2, as THINGS-TO-TRY.md says.
 # .ci/run calls it; it runs on its own as well: bash .ci/check-docs.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -134,12 +134,10 @@ done
 echo "--- $commands commands run"
 [[ -e $work/stack_demo-output ]] || fail "no block runs stack_demo"
 [[ -n $tests ]] || fail "the README's test command did not run the tests"
-grep -qwF "N is $tests on Linux" BUILDING.md || fail "BUILDING.md: not 'N is $tests on Linux'"
 sed -i 's/Stack stack(3);/Stack stack(2);/' app/main.cpp
 cmake --build build/tests >/dev/null
-failing=$( (ctest --test-dir build/tests 2>&1 || true) | sed -n 's/.*passed, \(.*\) tests failed out of /\1 of /p')
-grep -qwF "$failing on Linux" "${pages[@]}" || fail "no page says $failing on Linux fail"
-echo "with a stack of 2, $failing tests fail on Linux, as the pages say"
+! ctest --test-dir build/tests -R '^check_transcript$' >/dev/null || fail "stack(2) passes check_transcript"
+echo "with a stack of 2, check_transcript fails, as THINGS-TO-TRY.md says"
 
 # A user who only runs the program has no GoogleTest or Google Benchmark.
 [[ -f build/plain/CMakeCache.txt ]] || fail "no page builds the program alone in build/plain"
