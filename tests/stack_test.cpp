@@ -284,6 +284,10 @@ TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
 #endif
 #endif
 
+// Hands a stack to code the compiler cannot see, so that an optimiser makes it as written
+// instead of leaving out memory that nothing seems to use.
+void (*const volatile use)(const Stack&) = [](const Stack&) {};
+
 // Ends the process: with status 0 when a stack that needs more memory than the process may have
 // left throws std::bad_alloc.
 [[noreturn]] void makeAStackTooLargeForTheMemoryLeft()
@@ -293,6 +297,7 @@ TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
     setrlimit(RLIMIT_AS, &limit);
     try {
         const Stack stack(std::numeric_limits<std::int32_t>::max());
+        use(stack);
     } catch (const std::bad_alloc&) {
         std::exit(0);
     }
@@ -315,6 +320,7 @@ TEST(StackMemory, IsTakenUnwrittenAndItsLackIsABadAlloc)
     };
     const long before = peak();
     const Stack stack(1 << 26);  // 256 MiB
+    use(stack);
     EXPECT_LT(peak() - before, 16 << 10) << "its values were written";
 }
 #endif
