@@ -9,9 +9,9 @@
 #   each package it names must be known to apt-cache, which reads the package lists .ci/run's
 #   install step refreshes. "sudo apt-get update" is not run. The placeholders <a folder of your
 #   choice> and <the folder of GoogleTest's sources> become an install folder in the copy and
-#   /usr/src/googletest.
+#   /usr/src/googletest, and a line that gives GoogleTest's sources hides the installed one.
 # - ```text: what the program run last printed (stack_demo's as a terminal shows it), or, from
-#   "a new stack:" on, the array as .ci/traced/Stack.h draws it while stack_demo runs.
+#   "a new stack:" on, the array as .ci/walkthrough_trace.h draws it while stack_demo runs.
 # - ```cpp: saved as your_program.cpp; each ```cmake is a project of the reader's own, built
 #   around it, whose program must print what ./your_program printed.
 # The first run of stack_demo must give the README's walkthrough table in every column. The
@@ -43,7 +43,8 @@ run_program() {  # PATH
         "$1" <<<7 >"$work/output" || status=$?
         if [[ ! -e $work/stack_demo-output ]]; then
             cp "$work/output" "$work/stack_demo-output"
-            g++ -std=c++17 -I.ci/traced app/main.cpp stack/Stack.cpp -o "$work/traced"
+            g++ -std=c++17 -Istack -include .ci/walkthrough_trace.h -c app/main.cpp -o "$work/main.o"
+            g++ -std=c++17 -Istack "$work/main.o" stack/Stack.cpp -o "$work/traced"
             "$work/traced" <<<7 2>"$work/trace" >/dev/null
             grep -v '^`' "$work/trace" >"$work/picture" || true
             echo "--- the README's walkthrough table"
@@ -66,6 +67,10 @@ run_command() {  # LINE
     printf -v folder %q "$installed"
     command=${command//<a folder of your choice>/$folder}
     command=${command//<the folder of GoogleTest\'s sources>//usr/src/googletest}
+    # That route is for a machine without GoogleTest: the installed one is hidden, so that the
+    # folder given is the one used.
+    [[ $command != *FETCHCONTENT_SOURCE_DIR_GOOGLETEST=* ]] ||
+        command+=" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"
     echo "\$ $command"
     commands=$((commands + 1))
     if [[ $command == "sudo apt-get update" ]]; then
