@@ -1,19 +1,16 @@
-// Reads the pages a reader follows with a CommonMark parser, for check-docs.sh. Every code block,
-// whatever its fence or nesting, is either written to OUT/NN.KIND for check-docs.sh to check
-// (```sh, ```text, ```cpp, ```cmake), or checked here, or fails:
-// - ```sh macos, ```powershell windows, ```bat windows: each line, placeholders aside, is one that
-//   job of .github/workflows/ci.yml runs in that shell (bash, pwsh, cmd);
-// - ```LANG not run: <why>: not run, and the reason is printed.
-// Every inline path into the project (its first part a tracked top-level file or folder) must
-// exist, and every inline command (it starts with a program a reader types) must be a line of
-// one of the pages' blocks, so that it is checked there.
-// Usage: node .ci/pages.mjs OUT PAGE...
+// Reads the pages with a CommonMark parser, for .ci/pages. Every code block, whatever its fence
+// or nesting, must be run by txm (a <!-- !test in|out|check NAME --> comment stands right before
+// it), or be marked ```LANG not run: <why>, or be a block for macOS or Windows (```sh macos,
+// ```powershell windows, ```bat windows) whose every line, placeholders aside, is one that job of
+// .github/workflows/ci.yml runs in that shell. Every inline path into the project (its first
+// part a tracked top-level file or folder) must exist, and every inline command (it starts with a
+// program a reader types) must be a line of a block, so that it is checked there.
+// Usage: node .ci/pages.mjs PAGE...
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { fromMarkdown } from "mdast-util-from-markdown";
 import { parse } from "yaml";
 
-const [out, ...pages] = process.argv.slice(2);
 const tracked = new Set(execFileSync("git", ["ls-files"], { encoding: "utf8" })
   .split("\n").filter(Boolean).map((path) => path.split("/")[0]));
 const programs = /^(sudo|apt-get|brew|xcode-select|git|cmake|ctest|g\+\+|clang\+\+|cl) /;
@@ -30,30 +27,26 @@ let failed = false;
 const fail = (where, why) => { console.log(`${where}: ${why}`); failed = true; };
 const blockLines = [];
 const inline = [];
-let count = 0;
-const visit = (page, node) => {
+const visit = (page, node, before) => {
   const where = `${page}:${node.position?.start.line}`;
   if (node.type === "code") {
     const lines = node.value.split("\n").filter((line) => line && !line.startsWith("#"));
     blockLines.push(...lines);
     const [kind, system] = [node.lang, node.meta];
-    if (/^not run: ./.test(system ?? "")) {
-      console.log(`${where}: ${system}`);
-    } else if (system && shells[kind] && jobs[system]) {
+    if (system && shells[kind] && jobs[system]) {
       const ran = runs(system, shells[kind]);
       lines.filter((line) => !ran.some((run) => pattern(line).test(run)))
         .forEach((line) => fail(where, `the ${system} job does not run in ${shells[kind]}: ${line}`));
-    } else if (!system && ["sh", "text", "cpp", "cmake"].includes(kind)) {
-      writeFileSync(`${out}/${String(++count).padStart(2, "0")}-${page}.${kind}`, `${node.value}\n`);
-    } else {
-      fail(where, `no rule for a block of kind "${kind} ${system ?? ""}"`);
+    } else if (!/^<!-- !test (in|out|check) /.test(before?.value ?? "") &&
+        !/^not run: ./.test(system ?? "")) {
+      fail(where, "a block that txm does not run, nor marked \"not run: <why>\"");
     }
   } else if (node.type === "inlineCode") {
     inline.push([where, node.value]);
   }
-  node.children?.forEach((child) => visit(page, child));
+  node.children?.forEach((child, i) => visit(page, child, node.children[i - 1]));
 };
-pages.forEach((page) => visit(page, fromMarkdown(readFileSync(page, "utf8"))));
+process.argv.slice(2).forEach((page) => visit(page, fromMarkdown(readFileSync(page, "utf8"))));
 
 for (const [where, text] of inline) {
   const path = text.replaceAll("\\", "/");
