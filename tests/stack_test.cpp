@@ -286,7 +286,11 @@ TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
 
 // Hands a stack to code the compiler cannot see, so that an optimiser makes it as written
 // instead of leaving out memory that nothing seems to use.
-void (*const volatile use)(const Stack&) = [](const Stack&) {};
+void use(const Stack& stack)
+{
+    void (*const volatile opaque)(const Stack&) = [](const Stack&) {};
+    opaque(stack);
+}
 
 // Ends the process: with status 0 when a stack that needs more memory than the process may have
 // left throws std::bad_alloc.
