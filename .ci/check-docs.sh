@@ -12,8 +12,9 @@
 #   /usr/src/googletest, and a line that gives GoogleTest's sources hides the installed one.
 # - ```text: what the program run last printed (stack_demo's as a terminal shows it), or, from
 #   "a new stack:" on, the array as .ci/walkthrough_trace.h draws it while stack_demo runs.
-# - ```cpp: saved as your_program.cpp; each ```cmake is a project of the reader's own, built
-#   around it, whose program must print what ./your_program printed.
+# - ```cpp: saved as your_program.cpp, for the compiler line after it; it must compile without
+#   a warning. The ```cmake blocks, projects of the reader's own built around it, are left to
+#   tests/embedding (the ci-shared preset).
 # The first run of stack_demo must give the README's walkthrough table in every column. The
 # README's test command must run tests, and check_transcript must fail once main makes a stack
 # of 2, as THINGS-TO-TRY.md says.
@@ -93,22 +94,6 @@ run_command() {  # LINE
         tests=$(sed -n 's/.*tests passed, 0 tests failed out of //p' "$work/log")
     fi
 }
-embed() {  # CMAKELISTS: a project around your_program.cpp, with this one in stack_demo/, at
-    # FETCHCONTENT_SOURCE_DIR_STACK_DEMO and installed at CMAKE_PREFIX_PATH, for whichever it takes
-    local dir=$work/embed-$((++embeds))
-    mkdir -p "$dir/stack_demo"
-    cp "$1" "$dir/CMakeLists.txt"
-    cp your_program.cpp "$dir/"
-    tar --exclude=./build -cf - . | tar -xf - -C "$dir/stack_demo"
-    head -n 1 "$1"
-    { cmake -S "$dir" -B "$dir/build" -DFETCHCONTENT_SOURCE_DIR_STACK_DEMO="$tree" \
-        -DCMAKE_PREFIX_PATH="$installed" && cmake --build "$dir/build"; } \
-        >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "$1 did not build"; }
-    "$dir/build/your_program" >"$dir/output" || fail "$1: your_program exited $?"
-    cmp "$dir/output" "$work/your_program-output" || fail "$1: your_program printed otherwise"
-}
-
-embeds=0
 for block in "$work"/blocks/*; do
     name=$(basename "$block")
     echo "--- $name"
@@ -133,7 +118,6 @@ for block in "$work"/blocks/*; do
         cp "$block" your_program.cpp
         g++ -std=c++17 -Wall -Wextra -Wconversion -Werror -fsyntax-only -Istack your_program.cpp
         ;;
-    *.cmake) embed "$block" ;;
     esac
 done
 echo "--- $commands commands run"
