@@ -285,7 +285,9 @@ TEST(StackLarge, FillsAndDrainsSeventyThousandValues)
 #endif
 
 // Hands a stack to code the compiler cannot see, so that an optimiser makes it as written
-// instead of leaving out memory that nothing seems to use.
+// instead of leaving out memory that nothing seems to use. The pointer is const; volatile, so
+// that each call reads it anew, is what clang-tidy takes for data that may change.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 void (*const volatile use)(const Stack&) = [](const Stack&) {};
 
 // Ends the process: with status 0 when a stack that needs more memory than the process may have
