@@ -1,6 +1,6 @@
-// Forced in ahead of app/main.cpp (g++ -include) by check-docs.sh, so that main's Stack is the
+// Forced in ahead of app/main.cpp (g++ -include) by .ci/pages, so that main's Stack is the
 // real one wrapped, which also works out the README's walkthrough on standard error as main
-// calls it: a row a call, "CALL|PRINTED BY|IN USE|TOP" (check-docs.sh adds the step and the line
+// calls it: a row a call, "CALL|PRINTED BY|IN USE|TOP" (.ci/pages adds the step and the line
 // the run printed), and the array at four moments, a value a pop left behind in parentheses,
 // "?" in a cell never written.
 #pragma once
