@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <stack>
 #include <vector>
 
 namespace {
@@ -23,7 +22,7 @@ namespace {
 }
 
 // std::vector with its capacity reserved once, checked for emptiness before each back(); a
-// push relies on the vector's own capacity check.
+// push relies on the vector's own capacity check. std::stack over a vector makes these calls.
 class ReservedVector {
 public:
     explicit ReservedVector(std::int32_t size) { items.reserve(static_cast<std::size_t>(size)); }
@@ -42,34 +41,6 @@ public:
 
 private:
     std::vector<std::int32_t> items;
-};
-
-// std::stack over a vector whose capacity is reserved once, with the same checks.
-class ReservedStdStack {
-public:
-    explicit ReservedStdStack(std::int32_t size) : items(reserved(size)) {}
-    void push(std::int32_t value) { items.push(value); }
-    [[nodiscard]] std::int32_t peek() const { return items.empty() ? refuse() : items.top(); }
-    std::int32_t pop()
-    {
-        if (items.empty()) {
-            return refuse();
-        }
-        const std::int32_t value = items.top();
-        items.pop();
-        return value;
-    }
-    [[nodiscard]] bool isEmpty() const { return items.empty(); }
-
-private:
-    static std::vector<std::int32_t> reserved(std::int32_t size)
-    {
-        std::vector<std::int32_t> storage;
-        storage.reserve(static_cast<std::size_t>(size));
-        return storage;
-    }
-
-    std::stack<std::int32_t, std::vector<std::int32_t>> items;
 };
 
 // The floor: an array and an index making the same full and empty checks, and nothing else.
@@ -203,7 +174,6 @@ void capacities(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK_TEMPLATE(fillDrain, Stack)->Apply(sizes);
 BENCHMARK_TEMPLATE(fillDrain, ReservedVector)->Apply(sizes);
-BENCHMARK_TEMPLATE(fillDrain, ReservedStdStack)->Apply(sizes);
 BENCHMARK_TEMPLATE(fillDrain, BareArray)->Apply(sizes);
 BENCHMARK_TEMPLATE(construct, Stack)->Apply(capacities);
 BENCHMARK_TEMPLATE(construct, BareArray)->Apply(capacities);
