@@ -11,7 +11,7 @@
 #if __has_include(<pty.h>)
 #include <pty.h>  // forkpty on Linux
 #else
-#include <util.h>  // forkpty on macOS and the BSDs
+#include <util.h>  // forkpty on macOS, NetBSD and OpenBSD
 #endif
 
 #include <array>
